@@ -1,0 +1,49 @@
+#include "window/PageLabels.h"
+
+#include "catalogue/TechCatalogue.h"
+
+#include <QFontInfo>
+#include <QIcon>
+#include <QLabel>
+
+namespace window {
+
+namespace {
+// Below this size a caption is hard to read; wrapping is the better choice.
+constexpr double smallestPointSize = 6.5;
+constexpr double pointSizeStep = 0.5;
+} // namespace
+
+QLabel *addPortrait(QWidget *parent, int character, const QRect &geometry) {
+  const QString &name = catalogue::characterNames()[character];
+  auto *portrait = new QLabel(parent);
+  portrait->setPixmap(QIcon(QStringLiteral(":/portraits/%1.svg").arg(name.toLower()))
+                          .pixmap(geometry.size()));
+  portrait->setToolTip(name);
+  portrait->setAccessibleName(name + QStringLiteral(" portrait"));
+  portrait->setGeometry(geometry);
+  return portrait;
+}
+
+void fitLabel(QLabel *label, int maxWidth) {
+  label->setFont(QFont()); // inherit the page's font again
+  label->setWordWrap(false);
+  label->setMinimumSize(0, 0);
+  label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  label->adjustSize();
+  QFont font = label->font();
+  if (font.pointSizeF() <= 0) // a font given in pixels shrinks in points just as well
+    font.setPointSizeF(QFontInfo(font).pointSizeF());
+  while (label->width() > maxWidth && font.pointSizeF() - pointSizeStep >= smallestPointSize) {
+    font.setPointSizeF(font.pointSizeF() - pointSizeStep);
+    label->setFont(font);
+    label->adjustSize();
+  }
+  if (label->width() > maxWidth) {
+    label->setWordWrap(true);
+    label->setFixedWidth(maxWidth);
+    label->setFixedHeight(label->heightForWidth(maxWidth));
+  }
+}
+
+} // namespace window
