@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  Q_INIT_RESOURCE(images);
   QApplication::setApplicationName(QStringLiteral("Aldermoor SSE"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app-icon.svg")));

@@ -47,7 +47,21 @@ inline constexpr std::array<NumberField, 15> characterNumberFields{{
 
 // Index of a row in characterNumberFields, for the window and the presets.
 enum CharacterNumber {
-  HPCur, HPMax, MpCur, MpMax, Pwr, Stam, Spd, Mag, Hit, Ev, MDef, Lvl, Xp, XpNext, TechLeft
+  HPCur,
+  HPMax,
+  MpCur,
+  MpMax,
+  Pwr,
+  Stam,
+  Spd,
+  Mag,
+  Hit,
+  Ev,
+  MDef,
+  Lvl,
+  Xp,
+  XpNext,
+  TechLeft
 };
 
 struct EquipmentField {

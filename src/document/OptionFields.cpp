@@ -6,9 +6,7 @@ namespace document {
 
 namespace {
 
-int autoRevivePosition(int character) {
-  return characterRecord(character) + autoReviveRecordByte;
-}
+int autoRevivePosition(int character) { return characterRecord(character) + autoReviveRecordByte; }
 
 int pendantRowOf(quint8 value) {
   for (std::size_t row = 0; row < pendantStates.size(); ++row)

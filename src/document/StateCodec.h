@@ -13,7 +13,8 @@ namespace document {
 // load order: global values, the seven characters, combination techs, the
 // battle, the inventory, the options. Steps are reported as the load's
 // progress bar expects them.
-StateForm readState(const StateImage &image, const ProgressStep &progress = [](int) {});
+StateForm readState(
+    const StateImage &image, const ProgressStep &progress = [](int) {});
 
 // Encodes the window's values into the writes of a save, in the same order,
 // or names the first field whose text cannot be stored. `loaded` is the image

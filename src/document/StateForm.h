@@ -35,9 +35,9 @@ struct GlobalForm {
 
 struct CharacterForm {
   QString name;
-  std::array<QString, 15> numbers;  // rows of characterNumberFields
-  std::array<Choice, 4> equipment;  // rows of equipmentFields
-  Choice singleTech;                // row = techs learned
+  std::array<QString, 15> numbers; // rows of characterNumberFields
+  std::array<Choice, 4> equipment; // rows of equipmentFields
+  Choice singleTech;               // row = techs learned
 };
 
 struct TechForm {

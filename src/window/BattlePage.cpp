@@ -2,14 +2,17 @@
 
 #include "document/BattleFields.h"
 #include "document/FieldNames.h"
+#include "window/NoteFrame.h"
+#include "window/PageLabels.h"
 #include "window/PanelSwitch.h"
 #include "window/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QTabBar>
 
 namespace window {
@@ -31,7 +34,7 @@ struct ColumnPlace {
   int boxLeft;
 };
 
-constexpr std::array<ColumnPlace, 3> columns{{{120, 1080}, {1860, 1980}, {2760, 3840}}};
+constexpr std::array<ColumnPlace, 3> columns{{{120, 1080}, {1845, 2010}, {2760, 3840}}};
 
 // Where each enemy field stands, keyed by the row of document::enemyFields,
 // with the caption label beside it and that label's number in the window.
@@ -66,23 +69,45 @@ constexpr int wordBoxWidth = 735; // 16-bit values take up to five digits
 // Page geometry in twips.
 constexpr int partyTop = 240;
 constexpr int partyCaptionLeft = 120;
-constexpr int partyBoxLeft = 1200;
-constexpr int switchCaptionLeft = 2160;
+constexpr int partyBoxLeft = 1320;
+constexpr int switchCaptionLeft = 2280;
 constexpr int switchLeft = 4560;
-constexpr QRect noteTwips{2160, 600, 2775, 1200};
+constexpr int noteLeft = 2280;
+constexpr int noteTop = 600;
+constexpr int noteWidth = 2655;
+constexpr int noteHeight = 1200;
 constexpr int enemyLeft = 120;
 constexpr int enemyWidth = 4815;
 constexpr int tabsTop = 2160;
 constexpr int panelHeight = 2760;
+constexpr int panelFirstRow = 120;
+constexpr int firstPartyLabel = 44; // Label44 .. Label46
+constexpr int captionGap = 60;      // between a caption and its box
 
-// Seven tabs must share the page's width: the tab font shrinks until they
-// do, but no further than this.
+// Seven tabs must share the page's width: with narrow padding first, then
+// with a smaller font, but no smaller than this.
 constexpr double smallestTabPointSize = 6.5;
+constexpr double tabPointSizeStep = 0.5;
+constexpr int tabPadding = 4; // pixels beside a tab's text, both sides together
 
-QLabel *addCaption(QWidget *parent, const QString &text, int left, int top) {
+// The application's style with narrower tabs; a style sheet would swap the
+// style's tab drawing for flat boxes.
+class CompactTabStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                  const QWidget *widget) const override {
+    if (metric == PM_TabBarTabHSpace)
+      return tabPadding;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// A caption left of a box, shrunk (or wrapped) to end before the box.
+QLabel *addCaption(QWidget *parent, const QString &text, int left, int top, int boxLeft) {
   auto *label = new QLabel(text, parent);
   label->move(pixels(left), pixels(top) + 2);
-  label->adjustSize();
+  fitLabel(label, pixels(boxLeft - captionGap - left));
   return label;
 }
 
@@ -93,28 +118,18 @@ QLineEdit *addTextBox(QWidget *parent, const QString &name, const QString &acces
   return box;
 }
 
-void fitTabsToWidth(QTabBar *tabs, int width) {
+void compactTabs(QTabBar *tabs, int width) {
+  auto *style = new CompactTabStyle(QApplication::style()->name());
+  style->setParent(tabs);
+  tabs->setStyle(style);
   QFont font = tabs->font();
-  while (tabs->sizeHint().width() > width && font.pointSizeF() > smallestTabPointSize) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
+  if (font.pointSizeF() <= 0) // the window gives its font in pixels
+    font.setPointSizeF(QFontInfo(font).pointSizeF());
+  while (tabs->sizeHint().width() > width &&
+         font.pointSizeF() - tabPointSizeStep >= smallestTabPointSize) {
+    font.setPointSizeF(font.pointSizeF() - tabPointSizeStep);
     tabs->setFont(font);
   }
-}
-
-QGroupBox *addNote(QWidget *page) {
-  auto *note = new QGroupBox(QStringLiteral("Note"), page);
-  note->setObjectName(QStringLiteral("Frame4"));
-  auto *text = new QLabel(
-      QStringLiteral("This section can produce some stange results. So use with caution."), note);
-  text->setObjectName(QStringLiteral("Label57"));
-  text->setWordWrap(true);
-  const int textWidth = pixels(noteTwips.width() - 240);
-  text->setGeometry(pixels(120), pixels(240), textWidth, text->heightForWidth(textWidth));
-  const QRect noteRect =
-      twipRect(noteTwips.x(), noteTwips.y(), noteTwips.width(), noteTwips.height());
-  note->setGeometry(noteRect.x(), noteRect.y(), noteRect.width(),
-                    std::max(noteRect.height(), text->geometry().bottom() + pixels(120)));
-  return note;
 }
 
 } // namespace
@@ -124,15 +139,15 @@ BattlePage::BattlePage(QWidget *parent) : QWidget(parent) {
 
   for (int f = 0; f < document::partyFighterCount; ++f) {
     const int top = partyTop + rowPitch * f;
-    partyLabels[f] = addCaption(this, QStringLiteral("Character %1:").arg(f + 1),
-                                partyCaptionLeft, top);
-    partyLabels[f]->setObjectName(QStringLiteral("Label%1").arg(44 + f));
+    partyLabels[f] = addCaption(this, QStringLiteral("Character %1:").arg(f + 1), partyCaptionLeft,
+                                top, partyBoxLeft);
+    partyLabels[f]->setObjectName(QStringLiteral("Label%1").arg(firstPartyLabel + f));
     chr[f] = addTextBox(this, QStringLiteral("chr%1").arg(f + 1), document::partyFighterName(f));
     place(chr[f], partyBoxLeft, top, wordBoxWidth, textBoxHeight);
   }
 
-  auto *switchCaption =
-      addCaption(this, QStringLiteral("Enable battle editor:"), switchCaptionLeft, partyTop);
+  auto *switchCaption = addCaption(this, QStringLiteral("Enable battle editor:"), switchCaptionLeft,
+                                   partyTop, switchLeft);
   switchCaption->setObjectName(QStringLiteral("Label58"));
   battleEditor = new QCheckBox(this);
   battleEditor->setObjectName(QStringLiteral("battleEditor"));
@@ -141,17 +156,19 @@ BattlePage::BattlePage(QWidget *parent) : QWidget(parent) {
   battleEditor->adjustSize();
   connect(battleEditor, &QCheckBox::toggled, this, &BattlePage::battleEditor_Click);
 
-  addNote(this);
+  addNote(this, QStringLiteral("Frame4"), QStringLiteral("Label57"),
+          QStringLiteral("This section can produce some stange results. So use with caution."),
+          noteLeft, noteTop, noteWidth, noteHeight);
 
   tbsEnemies = new QTabBar(this);
   tbsEnemies->setObjectName(QStringLiteral("tbsEnemies"));
-  tbsEnemies->setAccessibleName(QStringLiteral("Enemy"));
+  tbsEnemies->setAccessibleName(QStringLiteral("Enemies"));
   tbsEnemies->setUsesScrollButtons(false);
   tbsEnemies->setElideMode(Qt::ElideNone);
   tbsEnemies->setExpanding(true);
   for (int e = 0; e < document::enemyCount; ++e)
     tbsEnemies->addTab(QStringLiteral("Enemy %1").arg(e + 1));
-  fitTabsToWidth(tbsEnemies, pixels(enemyWidth));
+  compactTabs(tbsEnemies, pixels(enemyWidth));
   const int tabsHeight = tbsEnemies->sizeHint().height();
   tbsEnemies->setGeometry(pixels(enemyLeft), pixels(tabsTop), pixels(enemyWidth), tabsHeight);
   connect(tbsEnemies, &QTabBar::currentChanged, this, &BattlePage::tbsEnemies_Click);
@@ -169,18 +186,18 @@ BattlePage::BattlePage(QWidget *parent) : QWidget(parent) {
       const EnemyBox &layout = enemyBoxes[row];
       const document::NumberField &field = document::enemyFields[row];
       const ColumnPlace &column = columns[layout.column];
-      const int top = 120 + rowPitch * layout.row;
+      const int top = panelFirstRow + rowPitch * layout.row;
 
-      QLabel *label = addCaption(panel, QString::fromLatin1(layout.caption), column.captionLeft, top);
+      QLabel *label = addCaption(panel, QString::fromLatin1(layout.caption), column.captionLeft,
+                                 top, column.boxLeft);
       label->setObjectName(QStringLiteral("Label%1_%2").arg(layout.labelNumber).arg(e));
-      if (row == maxHitPointsRow)
-        hpSeparators_[e] = label;
-      else
+      // The "/" separator is no caption of its own: the switch leaves it be.
+      if (row != maxHitPointsRow)
         enemyLabels[caption++][e] = label;
 
-      QLineEdit *box = addTextBox(
-          panel, QStringLiteral("%1%2").arg(QLatin1String(field.control)).arg(e),
-          document::enemyFieldName(e, QString::fromLatin1(field.caption)));
+      QLineEdit *box =
+          addTextBox(panel, QStringLiteral("%1%2").arg(QLatin1String(field.control)).arg(e),
+                     document::enemyFieldName(e, QString::fromLatin1(field.caption)));
       place(box, column.boxLeft, top, field.width == 2 ? wordBoxWidth : byteBoxWidth,
             textBoxHeight);
       enemyFields[row][e] = box;
@@ -227,7 +244,8 @@ void BattlePage::readForm(document::StateForm &form) const {
 
 int BattlePage::enemyOf(const QWidget *control) const {
   for (int e = 0; e < document::enemyCount; ++e)
-    if (control != nullptr && (control == enemyOptions[e] || enemyOptions[e]->isAncestorOf(control)))
+    if (control != nullptr &&
+        (control == enemyOptions[e] || enemyOptions[e]->isAncestorOf(control)))
       return e;
   return -1;
 }

@@ -33,7 +33,7 @@ public:
   void tbsEnemies_Click();
 
   QCheckBox *battleEditor = nullptr;
-  std::array<QLineEdit *, document::partyFighterCount> chr{}; // chr1 .. chr3
+  std::array<QLineEdit *, document::partyFighterCount> chr{};      // chr1 .. chr3
   std::array<QLabel *, document::partyFighterCount> partyLabels{}; // Label44 .. Label46
   // Indexed by the rows of document::enemyFields, then by enemy.
   std::array<std::array<QLineEdit *, document::enemyCount>, 13> enemyFields{};
@@ -41,11 +41,6 @@ public:
   std::array<std::array<QLabel *, document::enemyCount>, 12> enemyLabels{};
   QTabBar *tbsEnemies = nullptr;
   std::array<QWidget *, document::enemyCount> enemyOptions{};
-
-private:
-  // The "/" between HP and maximum HP: it keeps its colour when the editor
-  // is switched off.
-  std::array<QLabel *, document::enemyCount> hpSeparators_{};
 };
 
 } // namespace window

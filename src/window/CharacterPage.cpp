@@ -7,12 +7,12 @@
 #include "window/Dialog.h"
 #include "window/EditTracking.h"
 #include "window/ListOperations.h"
+#include "window/Portraits.h"
 #include "window/Twips.h"
 #include "window/TypingLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -58,8 +58,8 @@ struct EquipmentRow {
 
 // Indexed like document::equipmentFields (helm, armour, weapon, relic); the
 // page shows weapon first.
-constexpr std::array<EquipmentRow, 4> equipmentRows{{
-    {"Helm:", 5160}, {"Armour:", 4800}, {"Weapon:", 4440}, {"Relic:", 5520}}};
+constexpr std::array<EquipmentRow, 4> equipmentRows{
+    {{"Helm:", 5160}, {"Armour:", 4800}, {"Weapon:", 4440}, {"Relic:", 5520}}};
 
 constexpr int textBoxHeight = 285;
 constexpr int listHeight = 315;
@@ -73,13 +73,10 @@ QLabel *addCaption(QWidget *parent, const QString &text, int left, int top) {
   return label;
 }
 
-QString portraitPath(int character) {
-  return QStringLiteral(":/portraits/%1.svg").arg(catalogue::characterNames()[character].toLower());
-}
-
 } // namespace
 
-CharacterPage::CharacterPage(QWidget *parent) : QGroupBox(QStringLiteral("Character Settings"), parent) {
+CharacterPage::CharacterPage(QWidget *parent)
+    : QGroupBox(QStringLiteral("Character Settings"), parent) {
   setObjectName(QStringLiteral("Frame1"));
   const auto &names = catalogue::characterNames();
   // Names take only what the game's character set can store, and a space.
@@ -88,7 +85,7 @@ CharacterPage::CharacterPage(QWidget *parent) : QGroupBox(QStringLiteral("Charac
   for (int k = 0; k < document::characterCount; ++k) {
     port[k] = new QLabel(this);
     port[k]->setObjectName(QStringLiteral("port%1").arg(k));
-    port[k]->setPixmap(QIcon(portraitPath(k)).pixmap(pixels(735), pixels(735)));
+    port[k]->setPixmap(portraitIcon(k).pixmap(pixels(735), pixels(735)));
     port[k]->setAccessibleName(names[k] + QStringLiteral(" portrait"));
     place(port[k], 240, 360, 735, 735);
 

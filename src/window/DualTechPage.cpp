@@ -90,7 +90,7 @@ DualTechPage::DualTechPage(QWidget *parent) : QWidget(parent) {
     auto *list = new QComboBox(this);
     list->setObjectName(QString::fromLatin1(pair.control));
     list->setAccessibleName(document::dualTechName(p));
-    list->setToolTip(list->accessibleName());
+    showPickedRowInToolTip(list);
     place(list, column.listLeft, top, column.listWidth, listHeight);
     trackUserEdits(list);
     dualTech[p] = list;

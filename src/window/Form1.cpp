@@ -104,8 +104,8 @@ void Form1::buildTabs(QWidget *central) {
   tbsOptions->setExpanding(false);
   tbsOptions->setUsesScrollButtons(false);
   tbsOptions->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
-  for (const char *caption : {"Techs", "Dual/Triple Tech", "Items", "Current Battle",
-                              "Other Settings"})
+  for (const char *caption :
+       {"Techs", "Dual/Triple Tech", "Items", "Current Battle", "Other Settings"})
     tbsOptions->addTab(QString::fromLatin1(caption));
   place(tbsOptions, 7560, 120, 5295, 315);
 

@@ -5,17 +5,17 @@
 #include "window/Dialog.h"
 #include "window/EditTracking.h"
 #include "window/ListOperations.h"
+#include "window/NoteFrame.h"
 #include "window/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringListModel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace window {
@@ -45,28 +45,12 @@ int scrollMaximum() { return static_cast<int>(std::nearbyint(boxHeight / 2.0 + 8
 // negative as it scrolls up.
 int signedPixels(int twips) { return static_cast<int>(std::lround(double(twips) / twipsPerPixel)); }
 
-QGroupBox *addNote(QWidget *page) {
-  auto *note = new QGroupBox(QStringLiteral("Note"), page);
-  note->setObjectName(QStringLiteral("Frame3"));
-  auto *text = new QLabel(QStringLiteral("Currently only the first 35 slots are editable."), note);
-  text->setObjectName(QStringLiteral("Label56"));
-  text->setWordWrap(true);
-  const QRect textRect = twipRect(120, 240, 1575, 495);
-  // The design height holds two lines; the text may need more, so the frame
-  // grows with it rather than cutting it off.
-  const int textHeight = std::max(textRect.height(), text->heightForWidth(textRect.width()));
-  text->setGeometry(textRect.x(), textRect.y(), textRect.width(), textHeight);
-  const QRect noteRect = twipRect(3240, 240, 1815, 855);
-  note->setGeometry(noteRect.x(), noteRect.y(), noteRect.width(),
-                    std::max(noteRect.height(), textRect.y() + textHeight + pixels(120)));
-  return note;
-}
-
 } // namespace
 
 ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ItemsPage"));
-  addNote(this);
+  addNote(this, QStringLiteral("Frame3"), QStringLiteral("Label56"),
+          QStringLiteral("Currently only the first 35 slots are editable."), 3240, 240, 1815, 855);
 
   itemFrame = new QFrame(this);
   itemFrame->setObjectName(QStringLiteral("itemFrame"));

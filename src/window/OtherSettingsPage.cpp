@@ -3,13 +3,16 @@
 #include "document/OptionFields.h"
 #include "window/EditTracking.h"
 #include "window/ListOperations.h"
+#include "window/PageLabels.h"
 #include "window/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <string_view>
 
 namespace window {
@@ -39,16 +42,19 @@ constexpr std::array<FlagRow, 10> shownRows{{
 constexpr std::size_t columnRows = 5;
 
 // Geometry in twips.
+constexpr int pageWidth = 5055;
+constexpr int margin = 120;
 constexpr int rowPitch = 360;
 constexpr int firstRowTop = 240;
 constexpr int captionLeft = 120;
-constexpr int columnBoxLeft = 1920;
+constexpr int captionGap = 60;
+constexpr int columnBoxLeft = 2040;
 constexpr int bikeRaceTop = 2160;
 constexpr int bikeRaceFirstRow = 360;
-constexpr int bikeRaceBoxLeft = 2160;
-constexpr int bikeRaceWidth = 2520;
-constexpr int listLeft = 2400;
-constexpr int listWidth = 2535;
+constexpr int bikeRaceBoxLeft = 2520;
+constexpr int bikeRaceWidth = 3000;
+constexpr int frameBottomMargin = 120;
+constexpr int listCaptionHeight = 240;
 constexpr int listHeight = 315;
 
 struct ListPlace {
@@ -81,21 +87,37 @@ constexpr bool everyFlagShownOnce() {
 }
 static_assert(everyFlagShownOnce());
 
-QLabel *addCaption(QWidget *parent, const QString &text, int labelNumber, int left, int top) {
+QLabel *addCaption(QWidget *parent, const QString &text, int labelNumber, QPoint position) {
   auto *label = new QLabel(text, parent);
   label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
-  label->move(pixels(left), pixels(top) + 2);
+  label->move(position);
   label->adjustSize();
   return label;
 }
 
+// Wide enough to show the longest pendant row whole, in the page's font.
+int listPixelWidth(const QComboBox *list) {
+  int textWidth = 0;
+  for (const QString &row : document::pendantRows() + document::autoReviveRows())
+    textWidth = std::max(textWidth, list->fontMetrics().horizontalAdvance(row));
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  const QSize contents(textWidth, list->fontMetrics().height());
+  return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
+}
+
+// Both lists stand in the page's right column, right-aligned and as wide as
+// their longest row.
 QComboBox *addList(QWidget *page, const ListPlace &where) {
-  addCaption(page, QString::fromLatin1(where.caption), where.labelNumber, listLeft, where.top);
   auto *list = new QComboBox(page);
   list->setObjectName(QString::fromLatin1(where.name));
   list->setAccessibleName(QString::fromLatin1(where.accessibleName));
-  place(list, listLeft, where.top + 240, listWidth, listHeight);
+  const int width = listPixelWidth(list);
+  const int left = pixels(pageWidth - margin) - width;
+  list->setGeometry(left, pixels(where.top + listCaptionHeight), width, pixels(listHeight));
   trackUserEdits(list);
+  addCaption(page, QString::fromLatin1(where.caption), where.labelNumber,
+             QPoint(left, pixels(where.top) + 2));
   return list;
 }
 
@@ -111,8 +133,8 @@ void showChoice(QComboBox *list, const document::Choice &choice) {
   setEdited(list, false);
 }
 
-// The row comes from the shown text, as the save has always found it; the
-// stored byte of the load stays as it is.
+// The row is the one whose text the list shows; the byte the load read
+// (`stored`) stays as it is.
 void readChoice(const QComboBox *list, document::Choice &choice) {
   choice.row = indexOfShownText(list);
   choice.text = list->currentText();
@@ -124,10 +146,13 @@ void readChoice(const QComboBox *list, document::Choice &choice) {
 OtherSettingsPage::OtherSettingsPage(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("OtherSettingsPage"));
 
+  autoRevive = addList(this, autoRevivePlace);
+  comboPendant = addList(this, pendantPlace);
+
   auto *bikeRace = new QGroupBox(QStringLiteral("Bike Race"), this);
   bikeRace->setObjectName(QStringLiteral("Frame2"));
   place(bikeRace, captionLeft, bikeRaceTop, bikeRaceWidth,
-        bikeRaceFirstRow + rowPitch * (shownRows.size() - columnRows) + 120);
+        bikeRaceFirstRow + rowPitch * int(shownRows.size() - columnRows) + frameBottomMargin);
 
   for (std::size_t shown = 0; shown < shownRows.size(); ++shown) {
     const std::size_t i = flagIndexOf(shownRows[shown].control);
@@ -136,19 +161,23 @@ OtherSettingsPage::OtherSettingsPage(QWidget *parent) : QWidget(parent) {
     QWidget *parent = inColumn ? static_cast<QWidget *>(this) : bikeRace;
     const int top = inColumn ? firstRowTop + rowPitch * int(shown)
                              : bikeRaceFirstRow + rowPitch * int(shown - columnRows);
-    const QString caption = QString::fromLatin1(flag.caption);
-    addCaption(parent, caption + QLatin1Char(':'), shownRows[shown].labelNumber, captionLeft, top);
 
     auto *box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(flag.control));
-    box->setAccessibleName(caption);
-    box->move(pixels(inColumn ? columnBoxLeft : bikeRaceBoxLeft), pixels(top) + 2);
+    box->setAccessibleName(QString::fromLatin1(flag.caption));
     box->adjustSize();
+    // The upper boxes give way to the lists beside them when the font is wide.
+    const int boxLeft = inColumn ? std::min(pixels(columnBoxLeft),
+                                            autoRevive->x() - pixels(captionGap) - box->width())
+                                 : pixels(bikeRaceBoxLeft);
+    box->move(boxLeft, pixels(top) + 2);
     flags[i] = box;
-  }
 
-  autoRevive = addList(this, autoRevivePlace);
-  comboPendant = addList(this, pendantPlace);
+    QLabel *caption =
+        addCaption(parent, QString::fromLatin1(flag.caption) + QLatin1Char(':'),
+                   shownRows[shown].labelNumber, QPoint(pixels(captionLeft), pixels(top) + 2));
+    fitLabel(caption, boxLeft - pixels(captionGap) - caption->x());
+  }
 }
 
 void OtherSettingsPage::resetControls() {

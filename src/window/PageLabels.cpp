@@ -1,9 +1,10 @@
 #include "window/PageLabels.h"
 
 #include "catalogue/TechCatalogue.h"
+#include "window/Portraits.h"
 
+#include <QComboBox>
 #include <QFontInfo>
-#include <QIcon>
 #include <QLabel>
 
 namespace window {
@@ -17,8 +18,7 @@ constexpr double pointSizeStep = 0.5;
 QLabel *addPortrait(QWidget *parent, int character, const QRect &geometry) {
   const QString &name = catalogue::characterNames()[character];
   auto *portrait = new QLabel(parent);
-  portrait->setPixmap(QIcon(QStringLiteral(":/portraits/%1.svg").arg(name.toLower()))
-                          .pixmap(geometry.size()));
+  portrait->setPixmap(portraitIcon(character).pixmap(geometry.size()));
   portrait->setToolTip(name);
   portrait->setAccessibleName(name + QStringLiteral(" portrait"));
   portrait->setGeometry(geometry);
@@ -44,6 +44,15 @@ void fitLabel(QLabel *label, int maxWidth) {
     label->setFixedWidth(maxWidth);
     label->setFixedHeight(label->heightForWidth(maxWidth));
   }
+}
+
+void showPickedRowInToolTip(QComboBox *list) {
+  const auto showRow = [list](const QString &row) {
+    const QString name = list->accessibleName();
+    list->setToolTip(row.isEmpty() ? name : name + QStringLiteral(": ") + row);
+  };
+  showRow(list->currentText());
+  QObject::connect(list, &QComboBox::currentTextChanged, list, showRow);
 }
 
 } // namespace window

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -17,5 +18,9 @@ QLabel *addPortrait(QWidget *parent, int character, const QRect &geometry);
 // wraps onto two lines. Fitting starts from the inherited font again, so
 // calling it after a font change refits the caption.
 void fitLabel(QLabel *label, int maxWidth);
+
+// A narrow list cuts a long row; its tooltip names the list (by its
+// accessible name, so set that first) and shows the whole row picked.
+void showPickedRowInToolTip(QComboBox *list);
 
 } // namespace window

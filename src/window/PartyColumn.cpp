@@ -2,11 +2,11 @@
 
 #include "catalogue/TechCatalogue.h"
 #include "document/GlobalFields.h"
+#include "window/Portraits.h"
 #include "window/Twips.h"
 #include "window/TypingLimit.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -73,7 +73,7 @@ PartyColumn::PartyColumn(QWidget *parent) : QWidget(parent) {
     button->setObjectName(QString::fromLatin1(buttonPlaces[k].control));
     button->setText(names[k]);
     button->setAccessibleName(names[k]);
-    button->setIcon(QIcon(QStringLiteral(":/portraits/%1.svg").arg(names[k].toLower())));
+    button->setIcon(portraitIcon(k));
     button->setIconSize(QSize(pixels(675), pixels(675)));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     place(button, buttonPlaces[k].left, buttonPlaces[k].top, 855, 1095);

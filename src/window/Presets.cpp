@@ -28,8 +28,19 @@ struct NumberPreset {
 
 // The same for everyone; the per-character statistics below override some.
 constexpr std::array<NumberPreset, 14> everyoneNumbers{{
-    {Lvl, "99"}, {HPCur, "999"}, {HPMax, "999"}, {MpCur, "99"}, {MpMax, "99"}, {Xp, "9999999"},
-    {XpNext, "1"}, {Pwr, "99"}, {Spd, "99"}, {Hit, "99"}, {Ev, "99"}, {Mag, "99"}, {Stam, "99"},
+    {Lvl, "99"},
+    {HPCur, "999"},
+    {HPMax, "999"},
+    {MpCur, "99"},
+    {MpMax, "99"},
+    {Xp, "9999999"},
+    {XpNext, "1"},
+    {Pwr, "99"},
+    {Spd, "99"},
+    {Hit, "99"},
+    {Ev, "99"},
+    {Mag, "99"},
+    {Stam, "99"},
     {MDef, "99"},
 }};
 

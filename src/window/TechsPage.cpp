@@ -62,13 +62,14 @@ TechsPage::TechsPage(QWidget *parent) : QWidget(parent) {
 
     techLeft[k] = new QLineEdit(this);
     techLeft[k]->setObjectName(QStringLiteral("techLeft%1").arg(k));
-    techLeft[k]->setAccessibleName(document::characterFieldName(k, QStringLiteral("Tech Left")));
+    techLeft[k]->setAccessibleName(document::characterFieldName(
+        k, QString::fromLatin1(document::characterNumberFields[document::TechLeft].caption)));
     place(techLeft[k], column.boxLeft, captionTop, boxWidth, boxHeight);
 
     sglTech[k] = new QComboBox(this);
     sglTech[k]->setObjectName(QStringLiteral("sglTech") + names[k]);
     sglTech[k]->setAccessibleName(document::characterFieldName(k, document::singleTechCaption));
-    sglTech[k]->setToolTip(sglTech[k]->accessibleName());
+    showPickedRowInToolTip(sglTech[k]);
     place(sglTech[k], column.listLeft, listTop, listWidth, listHeight);
     trackUserEdits(sglTech[k]);
   }

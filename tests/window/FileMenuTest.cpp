@@ -8,6 +8,7 @@
 #include "window/ItemsPage.h"
 #include "window/PartyColumn.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -136,9 +137,10 @@ TEST_F(FileMenuTest, AFieldThatCannotBeStoredStopsTheWholeSave) {
   const QByteArray before = contents(path);
   for (const Case &c : cases) {
     ASSERT_TRUE(form.openStateFile(path));
-    form.battlePage->battleEditor->click();
+    form.tbsOptions->setCurrentIndex(3); // the battle editor's page
     if (!form.battlePage->battleEditor->isChecked())
       form.battlePage->battleEditor->click();
+    ASSERT_TRUE(form.battlePage->battleEditor->isChecked());
     form.selectCharacter("Dariel");
     form.tbsOptions->setCurrentIndex(0);
     type("Money", "4321"); // an earlier field that would be written first
@@ -150,10 +152,12 @@ TEST_F(FileMenuTest, AFieldThatCannotBeStoredStopsTheWholeSave) {
     EXPECT_TRUE(prompts->messages[0].contains(c.field)) << prompts->messages[0].toStdString();
     EXPECT_TRUE(prompts->messages[0].contains(c.text));
     EXPECT_EQ(contents(path), before) << c.field;
-    if (c.character >= 0)
+    if (c.character >= 0) {
       EXPECT_EQ(form.currentCharacter(), c.character) << c.field;
-    if (c.tab >= 0)
+    }
+    if (c.tab >= 0) {
       EXPECT_EQ(form.tbsOptions->currentIndex(), c.tab) << c.field;
+    }
   }
 }
 

@@ -2,12 +2,14 @@
 // characters, the menus and their shortcuts.
 #include "WindowFixture.h"
 
+#include "document/CharacterFields.h"
 #include "window/BattlePage.h"
 #include "window/CharacterPage.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>

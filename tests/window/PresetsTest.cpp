@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "catalogue/ItemCatalogue.h"
+#include "document/CharacterFields.h"
 #include "fixture/SampleState.h"
 #include "window/CharacterPage.h"
 #include "window/ListOperations.h"
@@ -42,11 +43,12 @@ TEST_F(PresetsTest, EveryoneLevel99WritesDarielsBytes) {
     quint8 value;
   };
   const std::array<Expected, 24> expected{{
-      {12838, 99},   {12823, 0xE7}, {12824, 0x03}, {12825, 0xE7}, {12826, 0x03}, {12827, 99},
-      {12829, 99},   {12839, 0x7F}, {12840, 0x96}, {12841, 0x98}, {12863, 0x01}, {12864, 0x00},
-      {12831, 99},   {12832, 99},   {12833, 99},   {12834, 46},   {12835, 37},   {12836, 45},
-      {12837, 99},   {12859, 143},  {12860, 107},  {12861, 85},   {12862, 186},
-      {12861 + 80 * 3, 56}, // Kesh's named weapon, not his list's last row
+      {12838, 99},   {12823, 0xE7}, {12824, 0x03}, {12825, 0xE7},        {12826, 0x03},
+      {12827, 99},   {12829, 99},   {12839, 0x7F}, {12840, 0x96},        {12841, 0x98},
+      {12863, 0x01}, {12864, 0x00}, {12831, 99},   {12832, 99},          {12833, 99},
+      {12834, 46},   {12835, 37},   {12836, 45},   {12837, 99},          {12859, 143},
+      {12860, 107},  {12861, 85},   {12862, 186},  {12861 + 80 * 3, 56}, // Kesh's named weapon, not
+                                                                         // his list's last row
   }};
   for (const Expected &e : expected)
     EXPECT_EQ(quint8(bytes[e.position - 1]), e.value) << "position " << e.position;

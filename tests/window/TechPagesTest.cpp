@@ -27,8 +27,11 @@ using namespace window;
 namespace {
 
 // A caption shows its whole text: wide enough on one line, or tall enough
-// for the lines it wraps onto.
+// for the lines it wraps onto. It may shrink below the page's font to fit,
+// never stay larger than it.
 bool showsWholeText(const QLabel *label) {
+  if (label->font().pointSizeF() > label->parentWidget()->font().pointSizeF())
+    return false;
   if (label->wordWrap())
     return label->height() >= label->heightForWidth(label->width());
   return label->width() >= label->sizeHint().width() &&
@@ -68,7 +71,7 @@ QLabel *captionRightOf(const QWidget *page, const QWidget *control) {
 
 // Fonts the page must lay out without cutting a caption: the toolkit's
 // default, a compact one and a large one.
-const std::array<double, 3> pointSizes{0.0, 7.5, 14.0};
+const std::array<double, 3> pointSizes{0.0, 7.0, 14.0};
 
 void usePointSize(QWidget *page, double pointSize) {
   QFont font;
@@ -174,6 +177,8 @@ TEST(TechsPage, ShownFormReadsBackWithRowsTextsAndTechLeft) {
     const int row = shown.characters[k].singleTech.row;
     EXPECT_EQ(character.singleTech.row, row);
     EXPECT_EQ(character.singleTech.text, catalogue::singleTechRows(k)[row]);
+    // The narrow list may cut the row; its tooltip shows it whole.
+    EXPECT_TRUE(page.sglTech[k]->toolTip().endsWith(character.singleTech.text)) << k;
     EXPECT_FALSE(character.singleTech.edited);
     EXPECT_EQ(character.numbers[document::TechLeft], QString::number(258 * k));
   }
@@ -268,8 +273,8 @@ TEST(DualTechPage, EachPairListHasItsTwoPortraitsToItsLeft) {
     QStringList beside;
     for (QLabel *label : page.findChildren<QLabel *>())
       if (!label->pixmap().isNull() && label->geometry().right() < list->x() &&
-          list->x() - label->x() <= 60 && label->geometry().intersects(
-                                              QRect(0, list->y(), page.width(), list->height())))
+          list->x() - label->x() <= 60 &&
+          label->geometry().intersects(QRect(0, list->y(), page.width(), list->height())))
         beside.append(label->toolTip());
     const auto &pair = catalogue::techPairs()[p];
     EXPECT_EQ(beside.size(), 2) << p;
@@ -289,9 +294,9 @@ TEST(DualTechPage, TripleTechBoxesStandInTheirRowsAndKeepFileOrder) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->geometry(), twipRect(place.left, place.top, 255, 255));
     EXPECT_TRUE(box->text().isEmpty());
-    const auto t = std::find(tripleFileOrder.begin(), tripleFileOrder.end(),
-                             std::string_view(place.box)) -
-                   tripleFileOrder.begin();
+    const auto t =
+        std::find(tripleFileOrder.begin(), tripleFileOrder.end(), std::string_view(place.box)) -
+        tripleFileOrder.begin();
     EXPECT_EQ(box->accessibleName(), catalogue::tripleTechs()[t].label);
   }
   const QLabel *heading = labelWithText(&page, QStringLiteral("Triple Tech"));
@@ -355,6 +360,7 @@ TEST(DualTechPage, ShownFormReadsBackWithRowsTextsAndBoxes) {
     const int row = shown.techs.dual[p].row;
     EXPECT_EQ(read.techs.dual[p].row, row) << p;
     EXPECT_EQ(read.techs.dual[p].text, catalogue::dualTechRows(p)[row]) << p;
+    EXPECT_TRUE(page.dualTech[p]->toolTip().endsWith(read.techs.dual[p].text)) << p;
     EXPECT_FALSE(read.techs.dual[p].edited) << p;
   }
   for (int t = 0; t < catalogue::tripleTechCount; ++t) {
