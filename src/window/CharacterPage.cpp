@@ -7,6 +7,7 @@
 #include "window/Dialog.h"
 #include "window/EditTracking.h"
 #include "window/ListOperations.h"
+#include "window/PageLabels.h"
 #include "window/Portraits.h"
 #include "window/Twips.h"
 #include "window/TypingLimit.h"
@@ -61,15 +62,18 @@ struct EquipmentRow {
 constexpr std::array<EquipmentRow, 4> equipmentRows{
     {{"Helm:", 5160}, {"Armour:", 4800}, {"Weapon:", 4440}, {"Relic:", 5520}}};
 
+constexpr int equipmentLeft = 2040;
+constexpr int checkConstLeft = 2640;
 constexpr int textBoxHeight = 285;
 constexpr int listHeight = 315;
 constexpr int pimCharacter = 4;
 constexpr std::size_t weaponSlot = 2;
 
-QLabel *addCaption(QWidget *parent, const QString &text, int left, int top) {
+// A caption sits left of its control and keeps clear of it.
+QLabel *addCaption(QWidget *parent, const QString &text, int left, int top, int controlLeft) {
   auto *label = new QLabel(text, parent);
   label->move(pixels(left), pixels(top) + 2);
-  label->adjustSize();
+  fitLabel(label, pixels(controlLeft - left) - 1);
   return label;
 }
 
@@ -111,23 +115,23 @@ CharacterPage::CharacterPage(QWidget *parent)
       auto *list = new QComboBox(this);
       list->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(field.control)).arg(k));
       list->setAccessibleName(document::characterFieldName(k, QString::fromLatin1(field.caption)));
-      place(list, 2040, equipmentRows[slot].top - 15, 1695, listHeight);
+      place(list, equipmentLeft, equipmentRows[slot].top - 15, 1695, listHeight);
       trackUserEdits(list);
       equipment[slot][k] = list;
     }
   }
 
   for (const NumberBox &box : numberBoxes)
-    addCaption(this, QString::fromLatin1(box.label), box.labelLeft, box.top);
+    addCaption(this, QString::fromLatin1(box.label), box.labelLeft, box.top, box.boxLeft);
   for (const EquipmentRow &row : equipmentRows)
-    addCaption(this, QString::fromLatin1(row.label), 1200, row.top);
+    addCaption(this, QString::fromLatin1(row.label), 1200, row.top, equipmentLeft);
 
-  Label13 = addCaption(this, QStringLiteral("Constrain to Levels:"), 1200, 3960);
+  Label13 = addCaption(this, QStringLiteral("Constrain to Levels:"), 1200, 3960, checkConstLeft);
   Label13->setObjectName(QStringLiteral("Label13"));
   checkConst = new QCheckBox(this);
   checkConst->setObjectName(QStringLiteral("checkConst"));
   checkConst->setAccessibleName(QStringLiteral("Constrain to Levels"));
-  place(checkConst, 2640, 3960, 255, 255);
+  place(checkConst, checkConstLeft, 3960, 255, 255);
   checkConst->adjustSize();
   // The level constraint was never finished: the switch stays off for good.
   Label13->setEnabled(false);

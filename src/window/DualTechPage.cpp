@@ -176,6 +176,7 @@ void DualTechPage::fillLists(Dialog &progress) {
   for (int p = 0; p < catalogue::techPairCount; ++p) {
     dualTech[p]->addItems(catalogue::dualTechRows(p));
     dualTech[p]->setCurrentIndex(0);
+    widenPopupToRows(dualTech[p]);
   }
   progress.advanceProgress(catalogue::techPairCount);
 }

@@ -3,9 +3,13 @@
 #include "catalogue/TechCatalogue.h"
 #include "window/Portraits.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
+
 #include <QFontInfo>
 #include <QLabel>
+#include <algorithm>
 
 namespace window {
 
@@ -44,6 +48,12 @@ void fitLabel(QLabel *label, int maxWidth) {
     label->setFixedWidth(maxWidth);
     label->setFixedHeight(label->heightForWidth(maxWidth));
   }
+}
+
+void widenPopupToRows(QComboBox *list) {
+  QAbstractItemView *rows = list->view();
+  const int frame = 2 * rows->frameWidth() + rows->verticalScrollBar()->sizeHint().width();
+  rows->setMinimumWidth(std::max(list->width(), rows->sizeHintForColumn(0) + frame));
 }
 
 void showPickedRowInToolTip(QComboBox *list) {

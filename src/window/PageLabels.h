@@ -19,6 +19,10 @@ QLabel *addPortrait(QWidget *parent, int character, const QRect &geometry);
 // calling it after a font change refits the caption.
 void fitLabel(QLabel *label, int maxWidth);
 
+// Opens a narrow list's rows as wide as its longest row, so every row can be
+// read in full while picking.
+void widenPopupToRows(QComboBox *list);
+
 // A narrow list cuts a long row; its tooltip names the list (by its
 // accessible name, so set that first) and shows the whole row picked.
 void showPickedRowInToolTip(QComboBox *list);

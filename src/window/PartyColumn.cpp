@@ -2,6 +2,7 @@
 
 #include "catalogue/TechCatalogue.h"
 #include "document/GlobalFields.h"
+#include "window/PageLabels.h"
 #include "window/Portraits.h"
 #include "window/Twips.h"
 #include "window/TypingLimit.h"
@@ -54,14 +55,15 @@ struct Caption {
   const char *text;
   int left;
   int top;
+  int controlLeft; // where the box to its right begins
 };
 
 constexpr std::array<Caption, 5> captions{{
-    {"Money", 120, 5160},
-    {"Silver Points", 120, 5520},
-    {"Time", 120, 5880},
-    {":", 1200, 5880},
-    {"Number of Saves", 120, 6240},
+    {"Money", 120, 5160, 1080},
+    {"Silver Points", 120, 5520, 1080},
+    {"Time", 120, 5880, 600},
+    {":", 1200, 5880, 1320},
+    {"Number of Saves", 120, 6240, 1440},
 }};
 
 } // namespace
@@ -89,6 +91,7 @@ PartyColumn::PartyColumn(QWidget *parent) : QWidget(parent) {
   for (const Caption &caption : captions) {
     auto *label = new QLabel(QString::fromLatin1(caption.text), this);
     label->move(pixels(caption.left), pixels(caption.top) + 2);
+    fitLabel(label, pixels(caption.controlLeft - caption.left) - 3);
   }
   for (std::size_t row = 0; row < globals.size(); ++row) {
     const BoxPlace &box = boxPlaces[row];

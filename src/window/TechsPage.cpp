@@ -105,6 +105,7 @@ void TechsPage::fillLists(Dialog &progress) {
   for (int k = 0; k < document::characterCount; ++k) {
     sglTech[k]->addItems(catalogue::singleTechRows(k));
     sglTech[k]->setCurrentIndex(0);
+    widenPopupToRows(sglTech[k]);
   }
   progress.advanceProgress(document::characterCount);
 }

@@ -10,11 +10,14 @@ namespace {
 class TypingLimitValidator : public QValidator {
 public:
   TypingLimitValidator(QLineEdit *box, int limit, QRegularExpression allowed)
-      : QValidator(box), box_(box), limit_(limit), allowed_(std::move(allowed)) {}
+      : QValidator(box), limit_(limit), allowed_(std::move(allowed)), shown_(box->text()) {
+    // The box's text before an edit; validate() only sees the text after it.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { shown_ = text; });
+  }
 
   State validate(QString &input, int &) const override {
     // Only growth past the limit is refused: shortening an over-long value works.
-    if (limit_ > 0 && input.size() > limit_ && input.size() > box_->text().size())
+    if (limit_ > 0 && input.size() > limit_ && input.size() > shown_.size())
       return Invalid;
     if (!allowed_.pattern().isEmpty())
       for (const QChar character : input)
@@ -24,9 +27,9 @@ public:
   }
 
 private:
-  QLineEdit *box_;
   int limit_;
   QRegularExpression allowed_;
+  QString shown_;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "document/CharacterFields.h"
 #include "window/BattlePage.h"
 #include "window/CharacterPage.h"
+#include "window/PartyColumn.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,4 +138,31 @@ TEST_F(MainWindowTest, AboutNamesTheVersion) {
   form.mnuHelpAbout_Click();
   ASSERT_EQ(prompts->messages.size(), 1);
   EXPECT_TRUE(prompts->messages[0].startsWith("Version 1.0."));
+}
+
+TEST_F(MainWindowTest, TypingLimitsStopKeysButNeverCutStoredValues) {
+  ASSERT_TRUE(form.openStateFile(
+      write(fixture::SyntheticState().setNumber(14439, 3, 16777215).set(12823, {0x10, 0x27}))));
+  // Stored values wider than their boxes show whole.
+  EXPECT_EQ(form.partyColumn->globals[0]->text(), "16777215");
+  EXPECT_EQ(form.characterPage->numbers[document::HPCur][0]->text(), "10000");
+
+  struct Case {
+    const char *field;
+    const char *typed;
+    const char *shown;
+  };
+  // Names take only what the game can store, five at most.
+  const std::array<Case, 3> cases{{
+      {"Dariel Name", "Ab?c!de", "Abc!d"},
+      {"Dariel Level", "123", "12"},
+      {"Money", "123456789", "1234567"},
+  }};
+  for (const Case &c : cases) {
+    auto *box = qobject_cast<QLineEdit *>(control(c.field));
+    ASSERT_NE(box, nullptr);
+    box->clear();
+    QTest::keyClicks(box, c.typed);
+    EXPECT_EQ(box->text(), c.shown) << c.field;
+  }
 }
