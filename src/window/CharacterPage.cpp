@@ -179,14 +179,17 @@ void CharacterPage::clearLists() {
 void CharacterPage::fillEquipmentLists(Dialog &progress) {
   for (std::size_t slot = 0; slot < equipment.size(); ++slot) {
     const auto kind = document::equipmentFields[slot].slot;
+    // Weapons differ per character; the other slots share one set of rows,
+    // and the bar steps once per code of each distinct set.
+    const bool perCharacter = kind == catalogue::EquipmentSlot::Weapon;
     for (int k = 0; k < document::characterCount; ++k) {
       QComboBox *list = equipment[slot][k];
       list->addItems(catalogue::equipmentRows(kind, k));
       if (list->currentIndex() < 0)
         list->setCurrentIndex(0);
+      if (perCharacter || k == 0)
+        progress.advanceProgress(static_cast<int>(catalogue::equipmentCodes(kind, k).size()) + 1);
     }
-    for (int step = 0; step < catalogue::equipmentCodes(kind, 0).size(); ++step)
-      progress.advanceProgress(1);
   }
 }
 

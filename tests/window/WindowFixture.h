@@ -14,7 +14,7 @@
 
 // A main window whose prompts a test scripts, and a folder for its states.
 class WindowTest : public ::testing::Test {
-protected:
+public:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     auto owned = std::make_unique<ScriptedPrompts>();
