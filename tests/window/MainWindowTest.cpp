@@ -166,3 +166,23 @@ TEST_F(MainWindowTest, TypingLimitsStopKeysButNeverCutStoredValues) {
     EXPECT_EQ(box->text(), c.shown) << c.field;
   }
 }
+
+TEST_F(MainWindowTest, EveryEditableControlHasItsOwnAccessibleName) {
+  QStringList names;
+  for (QWidget *widget : form.findChildren<QWidget *>()) {
+    const bool editable = qobject_cast<QComboBox *>(widget) || qobject_cast<QCheckBox *>(widget) ||
+                          (qobject_cast<QLineEdit *>(widget) &&
+                           !qobject_cast<QComboBox *>(widget->parentWidget()));
+    if (!editable)
+      continue;
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+    names << widget->accessibleName();
+  }
+  names.sort();
+  for (qsizetype i = 1; i < names.size(); ++i)
+    EXPECT_NE(names[i], names[i - 1]);
+  // A few as the user knows them.
+  for (const char *name : {"Dariel Level", "Wendar Relic", "Enemy 3 Fire", "Item slot 12",
+                           "Item slot 36 quantity", "Character 1 HP", "Pendant", "Money"})
+    EXPECT_TRUE(names.contains(name)) << name;
+}
