@@ -16,6 +16,7 @@ public:
   QString openPath(const QString &, const QString &) override { return {}; }
   QString saveAsPath(const QString &, const QString &) override { return {}; }
   void message(const QString &) override {}
+  void problem(const QString &) override {}
 };
 
 void openSampleState(benchmark::State &state) {

@@ -47,7 +47,7 @@ bool Form1::openStateFile(const QString &path) {
   // Nothing has changed yet: a file that cannot be read leaves the window,
   // the remembered path and the loaded game as they were.
   if (const auto *problem = std::get_if<document::FileProblem>(&read)) {
-    prompts_->message(problem->reason);
+    prompts_->problem(problem->reason);
     return false;
   }
   const document::StateImage image = std::get<document::StateImage>(std::move(read));
@@ -56,7 +56,7 @@ bool Form1::openStateFile(const QString &path) {
   setGameLoaded(true);
   progressDialog->show();
   if (const auto warning = document::versionWarning(image))
-    prompts_->message(*warning);
+    prompts_->problem(*warning);
 
   BusyPointer busy;
   progressDialog->resetProgress();
@@ -90,7 +90,7 @@ bool Form1::saveStateFile(const QString &path) {
   }
   if (const auto *error = std::get_if<document::FieldError>(&encoded)) {
     revealField(error->field);
-    prompts_->message(error->message());
+    prompts_->problem(error->message());
     return false;
   }
   std::optional<document::FileProblem> problem;
@@ -99,7 +99,7 @@ bool Form1::saveStateFile(const QString &path) {
     problem = document::writeStateFile(path, bytes);
   }
   if (problem) {
-    prompts_->message(problem->reason);
+    prompts_->problem(problem->reason);
     return false;
   }
   prompts_->message(QStringLiteral("File has been saved"));

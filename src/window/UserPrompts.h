@@ -18,6 +18,8 @@ public:
   virtual QString saveAsPath(const QString &title, const QString &filter) = 0;
   // A modal message with an OK button and the application's title.
   virtual void message(const QString &text) = 0;
+  // The same, for something that went wrong: shown with a warning sign.
+  virtual void problem(const QString &text) = 0;
 };
 
 // The real dialogs and message boxes, parented to the main window.
@@ -28,9 +30,12 @@ public:
   QString openPath(const QString &title, const QString &filter) override;
   QString saveAsPath(const QString &title, const QString &filter) override;
   void message(const QString &text) override;
+  void problem(const QString &text) override;
 
 private:
   QWidget *parent_;
+  // The open and save dialogs start where the user last chose a file.
+  QString folder_;
 };
 
 } // namespace window

@@ -147,8 +147,10 @@ TEST_F(FileMenuTest, AFieldThatCannotBeStoredStopsTheWholeSave) {
     type(c.field, c.text);
     prompts->messages.clear();
 
+    prompts->problems = 0;
     EXPECT_FALSE(form.saveStateFile(form.stateFilePath())) << c.field;
     ASSERT_EQ(prompts->messages.size(), 1) << c.field;
+    EXPECT_EQ(prompts->problems, 1) << c.field;
     EXPECT_TRUE(prompts->messages[0].contains(c.field)) << prompts->messages[0].toStdString();
     EXPECT_TRUE(prompts->messages[0].contains(c.text));
     EXPECT_EQ(contents(path), before) << c.field;

@@ -24,6 +24,13 @@ public:
     return saveAsAnswer;
   }
   void message(const QString &text) override { messages << text; }
+  // Problems land in the same list, in order; `problems` counts them apart.
+  void problem(const QString &text) override {
+    messages << text;
+    ++problems;
+  }
+
+  int problems = 0;
 
   QString lastFilter;
 };
