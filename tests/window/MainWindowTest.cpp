@@ -170,9 +170,9 @@ TEST_F(MainWindowTest, TypingLimitsStopKeysButNeverCutStoredValues) {
 TEST_F(MainWindowTest, EveryEditableControlHasItsOwnAccessibleName) {
   QStringList names;
   for (QWidget *widget : form.findChildren<QWidget *>()) {
-    const bool editable = qobject_cast<QComboBox *>(widget) || qobject_cast<QCheckBox *>(widget) ||
-                          (qobject_cast<QLineEdit *>(widget) &&
-                           !qobject_cast<QComboBox *>(widget->parentWidget()));
+    const bool editable =
+        qobject_cast<QComboBox *>(widget) || qobject_cast<QCheckBox *>(widget) ||
+        (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parentWidget()));
     if (!editable)
       continue;
     EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
