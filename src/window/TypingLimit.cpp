@@ -1,5 +1,8 @@
 #include "window/TypingLimit.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -7,6 +10,8 @@ namespace window {
 
 namespace {
 
+// Refuses characters outside `allowed` and growth past the limit, however
+// the text arrives (typed, pasted, dropped).
 class TypingLimitValidator : public QValidator {
 public:
   TypingLimitValidator(QLineEdit *box, int limit, QRegularExpression allowed)
@@ -32,10 +37,38 @@ private:
   QString shown_;
 };
 
+// A box whose stored value is already longer than its limit holds text its
+// validator calls invalid, and the line edit then stops undoing refused
+// edits; keys and pastes that would make the text longer are stopped here.
+class TypingLimitFilter : public QObject {
+public:
+  TypingLimitFilter(QLineEdit *box, int limit) : QObject(box), box_(box), limit_(limit) {}
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      const bool paste = key->matches(QKeySequence::Paste);
+      const bool printable = paste || (!key->text().isEmpty() && key->text().at(0).isPrint());
+      const qsizetype inserted =
+          paste ? QApplication::clipboard()->text().size() : key->text().size();
+      const qsizetype after = box_->text().size() - box_->selectedText().size() + inserted;
+      if (printable && after > limit_ && after > box_->text().size())
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QLineEdit *box_;
+  int limit_;
+};
+
 } // namespace
 
 void limitTyping(QLineEdit *box, int limit, const QRegularExpression &allowed) {
   box->setValidator(new TypingLimitValidator(box, limit, allowed));
+  if (limit > 0)
+    box->installEventFilter(new TypingLimitFilter(box, limit));
 }
 
 } // namespace window

@@ -165,6 +165,15 @@ TEST_F(MainWindowTest, TypingLimitsStopKeysButNeverCutStoredValues) {
     QTest::keyClicks(box, c.typed);
     EXPECT_EQ(box->text(), c.shown) << c.field;
   }
+
+  // An over-long stored value can be shortened but not lengthened.
+  ASSERT_TRUE(form.openStateFile(write(fixture::SyntheticState().setNumber(14439, 3, 16777215))));
+  auto *money = form.partyColumn->globals[0];
+  money->setCursorPosition(8);
+  QTest::keyClicks(money, "9");
+  EXPECT_EQ(money->text(), "16777215");
+  QTest::keyClick(money, Qt::Key_Backspace);
+  EXPECT_EQ(money->text(), "1677721");
 }
 
 TEST_F(MainWindowTest, EveryEditableControlHasItsOwnAccessibleName) {
