@@ -17,6 +17,11 @@ struct NumberField {
   ByteOrder order = ByteOrder::LittleEndian;
 };
 
+// How many bits byte i of a field of this width is shifted by.
+constexpr int byteShift(int i, int width, ByteOrder order) {
+  return 8 * (order == ByteOrder::LittleEndian ? i : width - 1 - i);
+}
+
 // The unsigned number stored at position in the field's width and order.
 quint32 readNumber(const StateImage &image, int position, int width,
                    ByteOrder order = ByteOrder::LittleEndian);

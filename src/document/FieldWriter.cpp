@@ -4,15 +4,6 @@
 
 namespace document {
 
-quint32 readNumber(const StateImage &image, int position, int width, ByteOrder order) {
-  quint32 value = 0;
-  for (int i = 0; i < width; ++i) {
-    const int significance = order == ByteOrder::LittleEndian ? i : width - 1 - i;
-    value |= quint32{image.byteAt(position + i)} << (8 * significance);
-  }
-  return value;
-}
-
 QString FieldError::message() const {
   return QStringLiteral("%1: \"%2\" %3.\n\nNothing was saved.").arg(field, text, reason);
 }
@@ -37,10 +28,8 @@ void FieldWriter::writeNumber(const QString &field, const QString &text, int pos
     fail({field, text, QStringLiteral("is not a whole number from 0 to %1").arg(maximum)});
     return;
   }
-  for (int i = 0; i < width; ++i) {
-    const int significance = order == ByteOrder::LittleEndian ? i : width - 1 - i;
-    writeByte(position + i, static_cast<quint8>(*value >> (8 * significance)));
-  }
+  for (int i = 0; i < width; ++i)
+    writeByte(position + i, static_cast<quint8>(*value >> byteShift(i, width, order)));
 }
 
 void FieldWriter::fail(FieldError error) {

@@ -19,10 +19,8 @@ std::variant<StateImage, FileProblem> readStateFile(const QString &path) {
 }
 
 std::optional<FileProblem> writeStateFile(const QString &path, const QByteArray &bytes) {
-  // QSaveFile writes beside the link's target, not over the link itself.
-  const QFileInfo info(path);
-  const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-  QSaveFile file(target);
+  // QSaveFile follows a symbolic link and writes beside its target.
+  QSaveFile file(path);
   const auto problem = [&] {
     return FileProblem{QStringLiteral("%1 could not be saved: %2").arg(path, file.errorString())};
   };

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "catalogue/TechCatalogue.h"
+
 #include <QString>
 
 #include <array>
 
 namespace document {
 
-inline constexpr int characterCount = 7;
+inline constexpr int characterCount = catalogue::characterCount;
 inline constexpr int inventorySlotCount = 36;
 inline constexpr int enemyCount = 7;
 inline constexpr int partyFighterCount = 3;

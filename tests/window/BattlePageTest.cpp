@@ -43,19 +43,6 @@ constexpr FieldPlace fieldPlaces[enemyFieldCount] = {
     {"eFire", "Fire:", 6, 2},
 };
 
-// The caption just left of a box on its row.
-const QLabel *captionOf(const QWidget *box) {
-  const QLabel *nearest = nullptr;
-  for (const QLabel *label : box->parentWidget()->findChildren<QLabel *>()) {
-    const bool sameRow =
-        label->geometry().bottom() >= box->y() && label->y() <= box->geometry().bottom();
-    if (sameRow && label->geometry().right() < box->x() &&
-        (nearest == nullptr || label->x() > nearest->x()))
-      nearest = label;
-  }
-  return nearest;
-}
-
 QList<QLabel *> separators(const BattlePage &page) {
   QList<QLabel *> found;
   for (QWidget *panel : page.enemyOptions)
@@ -119,12 +106,13 @@ TEST(BattlePageTest, BuildsNamedFieldsOnSevenPanelsBehindSevenTabs) {
     EXPECT_EQ(page.chr[f]->objectName(), QStringLiteral("chr%1").arg(f + 1));
     EXPECT_EQ(page.chr[f]->accessibleName(), document::partyFighterName(f));
     EXPECT_EQ(page.partyLabels[f]->text(), QStringLiteral("Character %1:").arg(f + 1));
-    EXPECT_EQ(captionOf(page.chr[f]), page.partyLabels[f]);
+    EXPECT_EQ(pagelayout::captionLeftOf(page.chr[f]), page.partyLabels[f]);
   }
   EXPECT_TRUE(page.battleEditor->text().isEmpty());
   EXPECT_EQ(page.battleEditor->accessibleName(), QStringLiteral("Enable battle editor"));
-  ASSERT_NE(captionOf(page.battleEditor), nullptr);
-  EXPECT_EQ(captionOf(page.battleEditor)->text(), QStringLiteral("Enable battle editor:"));
+  ASSERT_NE(pagelayout::captionLeftOf(page.battleEditor), nullptr);
+  EXPECT_EQ(pagelayout::captionLeftOf(page.battleEditor)->text(),
+            QStringLiteral("Enable battle editor:"));
 
   for (int row = 0; row < enemyFieldCount; ++row) {
     const document::NumberField &field = document::enemyFields[row];
@@ -137,7 +125,7 @@ TEST(BattlePageTest, BuildsNamedFieldsOnSevenPanelsBehindSevenTabs) {
       EXPECT_EQ(box->accessibleName(), document::enemyFieldName(e, field.caption));
       EXPECT_EQ(box->parentWidget(), page.enemyOptions[e]);
       EXPECT_EQ(box->maxLength(), QLineEdit().maxLength()) << "no typing limit";
-      const QLabel *caption = captionOf(box);
+      const QLabel *caption = pagelayout::captionLeftOf(box);
       ASSERT_NE(caption, nullptr);
       EXPECT_EQ(caption->text(), QString::fromLatin1(place.caption));
     }
@@ -159,7 +147,7 @@ TEST(BattlePageTest, FieldsStandInTwoColumnsOfSevenRows) {
       else
         EXPECT_EQ(boxA->y() < boxB->y(), pa.screenRow < pb.screenRow);
       if (pa.column < pb.column) {
-        EXPECT_LT(boxA->geometry().right(), captionOf(boxB)->x());
+        EXPECT_LT(boxA->geometry().right(), pagelayout::captionLeftOf(boxB)->x());
       } else if (pa.column == pb.column) {
         EXPECT_EQ(boxA->x(), boxB->x());
       }

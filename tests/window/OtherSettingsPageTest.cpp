@@ -30,19 +30,6 @@ constexpr const char *screenOrder[flagCount] = {
     "chkRace1",   "chkRace2",  "chkRace3",   "chkInfinateBoost", "chkInstantBoost",
 };
 
-const QLabel *captionLeftOf(const QWidget *box) {
-  const QLabel *nearest = nullptr;
-  for (const QLabel *label :
-       box->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-    const bool sameRow =
-        label->geometry().bottom() >= box->y() && label->y() <= box->geometry().bottom();
-    if (sameRow && label->geometry().right() < box->x() &&
-        (nearest == nullptr || label->x() > nearest->x()))
-      nearest = label;
-  }
-  return nearest;
-}
-
 const QLabel *captionAbove(const QWidget *list) {
   for (const QLabel *label : list->parentWidget()->findChildren<QLabel *>())
     if (label->x() == list->x() && label->geometry().bottom() < list->y() &&
@@ -77,7 +64,7 @@ TEST(OtherSettingsPageTest, BuildsCaptionedBoxesInTheirScreenOrder) {
     EXPECT_EQ(page.flags[flag - optionFlags.begin()], box) << "flags follow the save order";
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(box->accessibleName(), QString::fromLatin1(flag->caption));
-    const QLabel *caption = captionLeftOf(box);
+    const QLabel *caption = pagelayout::captionLeftOf(box);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), QString::fromLatin1(flag->caption) + QLatin1Char(':'));
 

@@ -19,6 +19,20 @@
 
 namespace pagelayout {
 
+// The caption just left of a box on its row, among the box's siblings.
+inline const QLabel *captionLeftOf(const QWidget *box) {
+  const QLabel *nearest = nullptr;
+  for (const QLabel *label :
+       box->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+    const bool sameRow =
+        label->geometry().bottom() >= box->y() && label->y() <= box->geometry().bottom();
+    if (sameRow && label->geometry().right() < box->x() &&
+        (nearest == nullptr || label->x() > nearest->x()))
+      nearest = label;
+  }
+  return nearest;
+}
+
 // The size the main window gives each page (5055 x 6015 twips).
 inline constexpr QSize pageSize{337, 401};
 
